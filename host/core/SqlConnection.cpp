@@ -152,30 +152,29 @@ std::unique_ptr<TConnection> OpenConnection(const QString& url, QString* error) 
   if (!error) error = &dummy;
   error->clear();
   const QString u = url.trimmed();
-  auto after = [&](const QString& prefix) {
-    QString rest = u.mid(prefix.size());
-    if (rest.startsWith(QStringLiteral("//"))) rest.remove(0, 2);  // "sqlite:///path"
-    return rest;
-  };
   auto starts = [&](const char* prefix) {
     return u.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
   };
-  // "?nodba" after a SQLite database: a session without DBA rights.
+  // "?nodba" after a SQLite database: a session without DBA rights, from its first query on.
   static const QLatin1String kNoDba("?nodba");
-  if (u.endsWith(kNoDba, Qt::CaseInsensitive) && (starts("demo") || starts("sqlite:"))) {
-    std::unique_ptr<TConnection> conn = OpenConnection(u.chopped(kNoDba.size()), error);
-    if (auto* sql = dynamic_cast<TSqlConnection*>(conn.get())) sql->SetPrivileged(false);
-    return conn;
-  }
-  if (u.isEmpty() || u.compare(QStringLiteral("demo"), Qt::CaseInsensitive) == 0)
-    return OpenSqlite(DefaultDemoPath(), true, true, error);
-  if (starts("demo:")) return OpenSqlite(after(QStringLiteral("demo:")), true, true, error);
-  if (starts("sqlite:")) return OpenSqlite(after(QStringLiteral("sqlite:")), false, true, error);
+  const bool noDba =
+      u.endsWith(kNoDba, Qt::CaseInsensitive) && (starts("demo") || starts("sqlite:"));
+  const QString base = noDba ? u.chopped(kNoDba.size()) : u;
+  auto after = [&](const QString& prefix) {
+    QString r = base.mid(prefix.size());
+    if (r.startsWith(QStringLiteral("//"))) r.remove(0, 2);  // "sqlite:///path"
+    return r;
+  };
+  if (base.isEmpty() || base.compare(QStringLiteral("demo"), Qt::CaseInsensitive) == 0)
+    return OpenSqlite(DefaultDemoPath(), true, !noDba, error);
+  if (starts("demo:")) return OpenSqlite(after(QStringLiteral("demo:")), true, !noDba, error);
+  if (starts("sqlite:")) return OpenSqlite(after(QStringLiteral("sqlite:")), false, !noDba, error);
   if (starts("oci://")) return OpenOracle(QStringLiteral("QOCI"), u.mid(6), error);
   if (starts("odbc://")) return OpenOracle(QStringLiteral("QODBC"), u.mid(7), error);
   *error = QStringLiteral(
                "Unknown database \"%1\". Use demo, demo:/path/file.db, sqlite:/path/file.db, "
-               "oci://user:password@tns or odbc://user:password@DSN.")
+               "oci://user:password@tns or odbc://user:password@DSN (a demo or sqlite URL "
+               "followed by ?nodba opens a session without DBA rights).")
                .arg(url);
   return nullptr;
 }
