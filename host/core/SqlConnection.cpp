@@ -17,53 +17,11 @@
 #include "host/core/FixtureConnection.h"
 #include "host/core/ScriptSplitter.h"
 #include "host/core/SqlFunctions.h"
+#include "host/core/SqlText.h"
 
 namespace host {
 
 namespace {
-
-// The SQL with every ":NAME" bind outside literals and comments replaced by "?", and the names
-// in the order they appear (a name used twice is bound twice).
-QString PositionalBinds(const QString& sql, QStringList* names) {
-  QString out;
-  out.reserve(sql.size());
-  const qsizetype n = sql.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = sql[i];
-    if (c == u'\'' || c == u'"') {
-      qsizetype j = i + 1;
-      while (j < n && sql[j] != c) ++j;
-      out += sql.mid(i, j - i + 1);
-      i = j;
-      continue;
-    }
-    if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-      qsizetype j = i;
-      while (j < n && sql[j] != u'\n') ++j;
-      out += sql.mid(i, j - i);
-      i = j - 1;
-      continue;
-    }
-    if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-      qsizetype j = sql.indexOf(QStringLiteral("*/"), i + 2);
-      j = j < 0 ? n : j + 2;
-      out += sql.mid(i, j - i);
-      i = j - 1;
-      continue;
-    }
-    if (c == u':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_') &&
-        !(i > 0 && sql[i - 1] == u':')) {
-      qsizetype j = i + 1;
-      while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_' || sql[j] == u'$')) ++j;
-      *names << sql.mid(i + 1, j - i - 1);
-      out += u'?';
-      i = j - 1;
-      continue;
-    }
-    out += c;
-  }
-  return out;
-}
 
 QString ValueText(const QVariant& v) {
   if (v.isNull()) return QString();
@@ -93,7 +51,8 @@ QString DriverMissing(const QString& driver, const QString& what) {
                                              : QSqlDatabase::drivers().join(QStringLiteral(", ")));
 }
 
-std::unique_ptr<TConnection> OpenSqlite(const QString& path, bool demo, QString* error) {
+std::unique_ptr<TConnection> OpenSqlite(const QString& path, bool demo, bool privileged,
+                                        QString* error) {
   if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
     *error = DriverMissing(QStringLiteral("QSQLITE"), QStringLiteral("SQLite"));
     return nullptr;
@@ -129,6 +88,7 @@ std::unique_ptr<TConnection> OpenSqlite(const QString& path, bool demo, QString*
   auto conn = std::make_unique<TSqlConnection>(
       name, TSqlConnection::TKind::Sqlite, true,
       demo ? QStringLiteral("DEMO") : QFileInfo(path).completeBaseName().toUpper());
+  conn->SetPrivileged(privileged);
   QString why;
   if (!conn->Init(&why)) {
     *error =
@@ -194,23 +154,29 @@ std::unique_ptr<TConnection> OpenConnection(const QString& url, QString* error) 
   if (!error) error = &dummy;
   error->clear();
   const QString u = url.trimmed();
-  auto after = [&](const QString& prefix) {
-    QString rest = u.mid(prefix.size());
-    if (rest.startsWith(QStringLiteral("//"))) rest.remove(0, 2);  // "sqlite:///path"
-    return rest;
-  };
   auto starts = [&](const char* prefix) {
     return u.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
   };
-  if (u.isEmpty() || u.compare(QStringLiteral("demo"), Qt::CaseInsensitive) == 0)
-    return OpenSqlite(DefaultDemoPath(), true, error);
-  if (starts("demo:")) return OpenSqlite(after(QStringLiteral("demo:")), true, error);
-  if (starts("sqlite:")) return OpenSqlite(after(QStringLiteral("sqlite:")), false, error);
+  // "?nodba" after a SQLite database: a session without DBA rights, from its first query on.
+  static const QLatin1String kNoDba("?nodba");
+  const bool noDba =
+      u.endsWith(kNoDba, Qt::CaseInsensitive) && (starts("demo") || starts("sqlite:"));
+  const QString base = noDba ? u.chopped(kNoDba.size()) : u;
+  auto after = [&](const QString& prefix) {
+    QString r = base.mid(prefix.size());
+    if (r.startsWith(QStringLiteral("//"))) r.remove(0, 2);  // "sqlite:///path"
+    return r;
+  };
+  if (base.isEmpty() || base.compare(QStringLiteral("demo"), Qt::CaseInsensitive) == 0)
+    return OpenSqlite(DefaultDemoPath(), true, !noDba, error);
+  if (starts("demo:")) return OpenSqlite(after(QStringLiteral("demo:")), true, !noDba, error);
+  if (starts("sqlite:")) return OpenSqlite(after(QStringLiteral("sqlite:")), false, !noDba, error);
   if (starts("oci://")) return OpenOracle(QStringLiteral("QOCI"), u.mid(6), error);
   if (starts("odbc://")) return OpenOracle(QStringLiteral("QODBC"), u.mid(7), error);
   *error = QStringLiteral(
                "Unknown database \"%1\". Use demo, demo:/path/file.db, sqlite:/path/file.db, "
-               "oci://user:password@tns or odbc://user:password@DSN.")
+               "oci://user:password@tns or odbc://user:password@DSN (a demo or sqlite URL "
+               "followed by ?nodba opens a session without DBA rights).")
                .arg(url);
   return nullptr;
 }
@@ -285,6 +251,13 @@ kel::TQueryResult TSqlConnection::OpenQuery(const QString& key, const QString& s
       key.isEmpty() ? QStringLiteral("Query") : QStringLiteral("Catalog query \"%1\"").arg(key);
   QSqlDatabase db = Database();
   if (!db.isOpen()) throw kel::EKelError(QStringLiteral("%1: the connection is closed.").arg(name));
+  if (FKind == TKind::Sqlite && !FPrivileged) {
+    // As on Oracle for a user without SELECT ANY DICTIONARY: the DBA_ and V$ views do not exist.
+    const QStringList refused = PrivilegedViews(sql);
+    if (!refused.isEmpty())
+      throw kel::EKelError(QStringLiteral("%1 failed: ORA-00942: table or view does not exist (%2)")
+                               .arg(name, refused.join(QStringLiteral(", "))));
+  }
   QStringList names;
   const QString text = PositionalBinds(sql, &names);
   QSqlQuery q(db);
@@ -329,21 +302,28 @@ QString TSqlConnection::Value(const QString& key, const QString& fallback) {
   return values.isEmpty() ? fallback : values.first();
 }
 
-// The host lists: a failing catalog query (a missing privilege on Oracle) gives an empty list.
+// The host lists. A user without DBA rights cannot read DBA_TABLESPACES or V$PARAMETER: the
+// lists fall back to the USER_ views that carry the same facts for the tablespaces the user may
+// use; what cannot be read at all is recorded (ReadProblems) rather than made up.
 QStringList TSqlConnection::Tablespaces() {
-  try {
-    return Column(QStringLiteral("Host.Tablespaces"));
-  } catch (const kel::EKelError& e) {
-    qWarning() << e.Message();
-    return {};
+  QStringList why;
+  for (const char* key : {"Host.Tablespaces", "Host.UserTablespaces"}) {
+    try {
+      return Column(QString::fromLatin1(key));
+    } catch (const kel::EKelError& e) {
+      why << e.Message();
+    }
   }
+  NoteReadProblem(
+      QStringLiteral("The tablespaces cannot be read: %1").arg(why.join(QStringLiteral("; "))));
+  return {};
 }
 
 QStringList TSqlConnection::Tables(const QString& schema) {
   try {
     return Column(QStringLiteral("Host.Tables"), {{QStringLiteral("P_OWNER"), schema}});
   } catch (const kel::EKelError& e) {
-    qWarning() << e.Message();
+    NoteReadProblem(QStringLiteral("The tables of %1 cannot be read: %2").arg(schema, e.Message()));
     return {};
   }
 }
@@ -359,13 +339,24 @@ QStringList TSqlConnection::DataTypes() {
 }
 
 int TSqlConnection::BlockSize() {
-  try {
-    const int size = Value(QStringLiteral("Host.BlockSize")).toInt();
-    if (size > 0) return size;
-  } catch (const kel::EKelError& e) {
-    qWarning() << e.Message();
+  QStringList why;
+  for (const char* key : {"Host.BlockSize", "Host.UserBlockSize"}) {
+    try {
+      const int size = Value(QString::fromLatin1(key)).toInt();
+      if (size > 0) return size;
+      why << QStringLiteral("%1 returned no block size").arg(QLatin1String(key));
+    } catch (const kel::EKelError& e) {
+      why << e.Message();
+    }
   }
-  return 8192;
+  NoteReadProblem(QStringLiteral("The database block size cannot be read: %1")
+                      .arg(why.join(QStringLiteral("; "))));
+  return 0;
+}
+
+void TSqlConnection::NoteReadProblem(const QString& text) {
+  qWarning().noquote() << text;
+  if (!FReadProblems.contains(text)) FReadProblems << text;
 }
 
 QStringList TSqlConnection::Services() {

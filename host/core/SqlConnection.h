@@ -23,6 +23,7 @@ QString DefaultDemoPath();
 //   "sqlite:/path/file.db"     an existing SQLite file shaped like the demo
 //   "oci://user:password@tns"  Oracle through QOCI
 //   "odbc://user:password@DSN" Oracle through QODBC
+// A demo or SQLite URL followed by "?nodba" opens a session without DBA rights.
 // Returns null with a clear message in `error` (a missing driver is named) on failure.
 std::unique_ptr<TConnection> OpenConnection(const QString& url, QString* error);
 
@@ -53,6 +54,10 @@ class TSqlConnection : public TConnection {
   bool Init(QString* error);
 
   TKind Kind() const { return FKind; }
+  // A session with DBA rights (the default) or without: on SQLite an unprivileged session is
+  // refused the DBA_ and V$ views as Oracle refuses them to a user without the privileges.
+  void SetPrivileged(bool privileged) { FPrivileged = privileged; }
+  bool Privileged() const { return FPrivileged; }
   QSqlDatabase Database() const;
 
   // kel::TEsDBInfo
@@ -75,6 +80,7 @@ class TSqlConnection : public TConnection {
   QStringList DataTypes() override;
   int BlockSize() override;
   QStringList Services() override;
+  QStringList ReadProblems() const override { return FReadProblems; }
   void ResetUserList() override;
   int ExecuteScript(const QString& script, QString* failedStatement, QString* error) override;
 
@@ -87,6 +93,7 @@ class TSqlConnection : public TConnection {
   QStringList Column(const QString& key, const kel::TBindList& binds = {});
   QString Value(const QString& key, const QString& fallback = QString());
   bool EnsureScriptLog(QString* error);
+  void NoteReadProblem(const QString& text);
 
   QString FConnectionName;
   TKind FKind;
@@ -96,6 +103,8 @@ class TSqlConnection : public TConnection {
   QStringList FUsers;
   bool FPublicLinks = false;
   bool FOci = false;
+  bool FPrivileged = true;
+  QStringList FReadProblems;
 };
 
 // The service names an Oracle client knows: the aliases of tnsnames.ora in $TNS_ADMIN or
